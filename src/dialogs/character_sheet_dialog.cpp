@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/window_placement.h"
+#include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
 
@@ -31,10 +32,6 @@ int RowTop(int row) {
 
 int ColumnLeft(int column) {
   return kColumnLeft + kColumnStep * column;
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void CharacterSheetDialog::BuildDescription(const ui::CharacterSheet& sheet) {
 }
 
 void CharacterSheetDialog::BuildGrid(const ui::CharacterSheet& sheet) {
-  QLabel* corner = AddLabel(this, "lblTOP0", Text(sheet.headers[0]), TwipsRect(0, 1140, 1635, 495));
+  QLabel* corner = AddLabel(this, "lblTOP0", ToQString(sheet.headers[0]), TwipsRect(0, 1140, 1635, 495));
   corner->setAlignment(Qt::AlignCenter);
   for (int member = 1; member < static_cast<int>(sheet.headers.size()); ++member) {
     const int column = (member - 1) / 2;
@@ -81,11 +78,11 @@ void CharacterSheetDialog::BuildGrid(const ui::CharacterSheet& sheet) {
     QLabel* header = AddLabel(this, Member("lblTOP", member), {}, TwipsRect(ColumnLeft(column), top, kColumnStep, 240));
     header->setAlignment(Qt::AlignCenter);
     // The user's name may be long; the characters' halves always fit.
-    SetFittedText(header, Text(sheet.headers[member]));
+    SetFittedText(header, ToQString(sheet.headers[member]));
   }
   for (int row = 0; row < ui::kSheetRows; ++row) {
     QLabel* caption =
-        AddLabel(this, Member("lblCAP", row), Text(sheet.rowCaptions[row]), TwipsRect(0, RowTop(row), 1620, 255));
+        AddLabel(this, Member("lblCAP", row), ToQString(sheet.rowCaptions[row]), TwipsRect(0, RowTop(row), 1620, 255));
     caption->setIndent(Px(90));
     for (int column = 0; column < kRecordSlots; ++column) {
       QLabel* value =
@@ -100,14 +97,14 @@ void CharacterSheetDialog::BuildGrid(const ui::CharacterSheet& sheet) {
 void CharacterSheetDialog::ShowDescription(int entry) {
   const auto lines = ui::DescriptionOf(entry);
   for (int i = 0; i < ui::kDescriptionLines; ++i)
-    lines_[i]->setText(Text(lines[i]));
+    lines_[i]->setText(ToQString(lines[i]));
 }
 
 int CharacterSheetDialog::DescriptionWidth() const {
   int widest = 0;
   for (int entry = 0; entry < ui::kSheetEntries; ++entry)
     for (std::string_view line : ui::DescriptionOf(entry))
-      widest = std::max(widest, fontMetrics().horizontalAdvance(Text(line)));
+      widest = std::max(widest, fontMetrics().horizontalAdvance(ToQString(line)));
   return widest + Px(60);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dialogs/chart_symbols.h"
+#include "platform/qt_text.h"
 
 namespace zunpa::qt {
 namespace {
@@ -33,10 +34,6 @@ constexpr LegendLine kSymbolLegend[] = {{ChartSymbol::Halved, "半減"},
 constexpr const char* kBandLegend = "ズンパの回";
 constexpr const char* kTotalsTitle = "得点";
 
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), int(text.size()));
-}
-
 // Rounds 0 (the start, every total 0) to 20 across, totals up.
 struct Frame {
   QRectF plot;
@@ -53,7 +50,7 @@ struct Frame {
 qreal LegendWidth(const QFontMetricsF& metrics, const ui::ScoreChart& chart) {
   qreal widest = metrics.horizontalAdvance(QString::fromUtf8(kBandLegend));
   for (const ui::ChartSeries& series : chart.series)
-    widest = std::max(widest, metrics.horizontalAdvance(Text(series.name)));
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(series.name)));
   for (const LegendLine& line : kSymbolLegend)
     widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(line.text)));
   return kSampleWidth + 8 + widest + kPad;
@@ -164,7 +161,7 @@ void PaintLegend(QPainter& p, QPointF at, const QFontMetricsF& metrics, const ui
     p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(at, at + QPointF(kSampleWidth, 0));
     DrawChartSymbol(p, ChartSymbol::Plain, at + QPointF(kSampleWidth / 2, 0), kSymbolRadius, colour, kGround);
-    PaintLegendRow(p, at, metrics, Text(series.name));
+    PaintLegendRow(p, at, metrics, ToQString(series.name));
     at.ry() += row;
   }
   at.ry() += row / 2;

@@ -18,6 +18,7 @@
 #include "files/start_up.h"
 #include "platform/game_folders.h"
 #include "platform/message_box.h"
+#include "platform/qt_text.h"
 #include "platform/sound_player.h"
 #include "platform/user_store.h"
 #include "platform/window_system.h"
@@ -43,16 +44,12 @@ QString ActionName(const ui::MenuItem& item) {
   return item.index >= 0 ? name + QString::number(item.index) : name;
 }
 
-QString Caption(std::string_view text) {
-  return QString::fromUtf8(text.data(), int(text.size()));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), folder_(programFolder), sound_(std::make_unique<SoundPlayer>()) {
   setObjectName("frmMAIN");
-  setWindowTitle(Caption(kProgramTitle));
+  setWindowTitle(ToQString(kProgramTitle));
   KeepDialogsFromHiding(*this);
   table_ = new TableWidget(this);
   table_->SetProgramFolder(folder_);
@@ -122,7 +119,7 @@ void MainWindow::StartUp() {
 
 void MainWindow::BuildMenus() {
   for (const ui::MenuItem& item : ui::WindowMenuBar()) {
-    QMenu* menu = menuBar()->addMenu(Caption(item.caption));
+    QMenu* menu = menuBar()->addMenu(ToQString(item.caption));
     menu->setObjectName(ActionName(item));
     actions_.insert(ActionName(item), menu->menuAction());
     AddMenuItems(menu, item.items);
@@ -136,18 +133,18 @@ void MainWindow::AddMenuItems(QMenu* menu, const std::vector<ui::MenuItem>& item
       continue;
     }
     if (!item.items.empty()) {
-      QMenu* sub = menu->addMenu(Caption(item.caption));
+      QMenu* sub = menu->addMenu(ToQString(item.caption));
       sub->setObjectName(ActionName(item));
       actions_.insert(ActionName(item), sub->menuAction());
       AddMenuItems(sub, item.items);
       continue;
     }
-    QAction* action = menu->addAction(Caption(item.caption));
+    QAction* action = menu->addAction(ToQString(item.caption));
     action->setObjectName(ActionName(item));
     action->setCheckable(item.checkable);
     action->setChecked(item.checked);
     action->setEnabled(item.enabled);
-    if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Caption(item.shortcut)));
+    if (!item.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(item.shortcut)));
     actions_.insert(ActionName(item), action);
     if (item.checkable) checkItems_.push_back({action, item.name, item.index});
   }
@@ -298,7 +295,7 @@ void MainWindow::Play(Command command) {
 }
 
 void MainWindow::SyncTitle() {
-  setWindowTitle(Caption(ui::WindowTitle(session_->GameNumber())));
+  setWindowTitle(ToQString(ui::WindowTitle(session_->GameNumber())));
 }
 
 // A plain new game is numbered too, from the clock: as unforeseeable as

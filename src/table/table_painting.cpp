@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt_text.h"
 #include "table/table_widget.h"
 #include "ui_logic/hit_test.h"
 #include "ui_logic/picture_files.h"
@@ -15,10 +16,6 @@ namespace zunpa::qt {
 namespace {
 
 const QColor kFelt(0, 100, 56);
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -146,7 +143,7 @@ void TableWidget::PaintPictures(QPainter& painter) {
       const bool sliding = shown.visible && shown.moving;
       const int left = sliding ? shown.left : p.left, top = sliding ? shown.top : p.top;
       if (!dirty_.intersects(transform_.ToPixels(left, top, ui::kPictureWidth, ui::kPictureHeight))) continue;
-      PaintPicture(painter, Text(ui::CardPictureFile(suit, rank, sliding ? shown.faceUp : p.faceUp)), left, top,
+      PaintPicture(painter, ToQString(ui::CardPictureFile(suit, rank, sliding ? shown.faceUp : p.faceUp)), left, top,
                    ui::kPictureWidth, ui::kPictureHeight);
     } else {
       const Picture& p = d.suitMarkers[item.index];

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt_text.h"
 #include "table/balloon.h"
 #include "table/table_accessible.h"
 #include "ui_logic/hit_test.h"
@@ -25,10 +26,6 @@ using ui::kListHeight, ui::kListLeft, ui::kListStep, ui::kListTop, ui::kListWidt
 
 QColor ColourOf(unsigned rgb) {
   return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 void SetTextIfChanged(QLabel* label, const QString& text) {
@@ -74,8 +71,8 @@ void TableWidget::PreloadPictures() {
   QStringList names;
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 1; rank <= 13; ++rank)
-      names << Text(ui::CardPictureFile(suit, rank, true));
-  names << Text(ui::CardPictureFile(1, 1, false));
+      names << ToQString(ui::CardPictureFile(suit, rank, true));
+  names << ToQString(ui::CardPictureFile(1, 1, false));
   for (int marker = 0; marker < 4; ++marker)
     names << name(ui::SuitMarkerFile(marker));
   for (const bool up : {false, true})
@@ -113,10 +110,10 @@ void TableWidget::BuildSeatPanels() {
                                                                    {"lblSTART", &startHint_},
                                                                    {"lblYOMI", &adviceLine_}}};
   for (const ui::LabelPlace& place : ui::TableLabels()) {
-    const QString name = Text(place.name);
+    const QString name = ToQString(place.name);
     QLabel* label =
         AddLabel(name, {place.left, place.top, place.width, place.height}, place.points, align(place.align));
-    if (!place.fixedText.empty()) label->setText(Text(place.fixedText));
+    if (!place.fixedText.empty()) label->setText(ToQString(place.fixedText));
     for (const auto& [stem, labels] : seatLabels)
       if (name.startsWith(stem) && name.size() == int(std::strlen(stem)) + 1)
         (*labels)[name.back().digitValue()] = label;
@@ -220,31 +217,31 @@ void TableWidget::SyncSeatPanels() {
     const SeatPanel& panel = game_->display.seats[i];
     if (shownPanels_[i] && *shownPanels_[i] == panel) continue;
     shownPanels_[i] = panel;
-    SetTextIfChanged(names_[i], Text(panel.name));
+    SetTextIfChanged(names_[i], ToQString(panel.name));
     SetColourIfChanged(names_[i], panel.nameColour);
-    SetTextIfChanged(standings_[i], Text(panel.standing));
+    SetTextIfChanged(standings_[i], ToQString(panel.standing));
     SetColourIfChanged(standings_[i], panel.standingColour);
-    SetTextIfChanged(totals_[i], Text(panel.total));
-    SetTextIfChanged(lastPoints_[i], Text(panel.lastPoints));
-    SetTextIfChanged(zunpaRecords_[i], Text(panel.zunpaRecord));
-    SetTextIfChanged(wins_[i], Text(panel.wins));
-    const QString spoken = Text(panel.name) + " 現在得点 " + Text(panel.total);
+    SetTextIfChanged(totals_[i], ToQString(panel.total));
+    SetTextIfChanged(lastPoints_[i], ToQString(panel.lastPoints));
+    SetTextIfChanged(zunpaRecords_[i], ToQString(panel.zunpaRecord));
+    SetTextIfChanged(wins_[i], ToQString(panel.wins));
+    const QString spoken = ToQString(panel.name) + " 現在得点 " + ToQString(panel.total);
     if (names_[i]->accessibleName() != spoken) names_[i]->setAccessibleName(spoken);
-    const QString more = Text(panel.standing) + " 前回得点 " + Text(panel.lastPoints);
+    const QString more = ToQString(panel.standing) + " 前回得点 " + ToQString(panel.lastPoints);
     if (names_[i]->accessibleDescription() != more) names_[i]->setAccessibleDescription(more);
   }
 }
 
 void TableWidget::SyncCentre() {
   const DisplayModel& d = game_->display;
-  SetTextIfChanged(roundCaption_, Text(d.roundCaption));
-  SetTextIfChanged(stockCounter_, Text(d.stockCounter));
+  SetTextIfChanged(roundCaption_, ToQString(d.roundCaption));
+  SetTextIfChanged(stockCounter_, ToQString(d.stockCounter));
   stockCounter_->setVisible(d.stockCounterVisible);
-  SetTextIfChanged(handTotal_, Text(d.handTotal));
+  SetTextIfChanged(handTotal_, ToQString(d.handTotal));
   handTotal_->setVisible(d.handTotalVisible);
   drawButton_->setVisible(d.drawButtonVisible);
   drawButton_->setEnabled(d.drawButtonEnabled);
-  const QString hint = Text(ui::StartHint(d));
+  const QString hint = ToQString(ui::StartHint(d));
   SetTextIfChanged(startHint_, hint);
   startHint_->setVisible(!hint.isEmpty());
 }
